@@ -64,25 +64,19 @@ TEST(MagicHeader, OrderPemLinesAndExactBytes) {
     const string key = "\n-----BEGIN RSA PRIVATE KEY-----\n";
     const std::pair<string, Answer> cases[] = {
         // The payloads are fixed: no labels, no interpreter.
-        {"-----BEGIN CERTIFICATE-----\n", kPem},
-        {"#!/usr/bin/env python3\n", atomic::Shebang{}},
+        {"-----BEGIN CERTIFICATE-----\n", kPem}, {"#!/usr/bin/env python3\n", atomic::Shebang{}},
         // Short headers are tested only by the rows that fit.
         {"", kNone}, {"#", kNone}, {"0", kNone}, {"#!/", atomic::Shebang{}},
         {string("\x30\x82\x01", 3), atomic::CmsBlob{}}, {"<?xm", kNone}, {"xar", kNone}, {"ab", kNone},
         // A PEM line inside a script or XML wins over those rows ...
-        {"#!/bin/sh\ncat <<EOF\n-----BEGIN CERTIFICATE-----\nEOF\n", kPem},
+        {"#!/bin/sh\ncat <<EOF\n-----BEGIN CERTIFICATE-----\nEOF\n", kPem}, {"\r\n-----BEGIN X", kPem},
         {"<?xml version=\"1.0\"?>\n<key>\n-----BEGIN PUBLIC KEY-----\n</key>\n", kPem},
-        {"\r\n-----BEGIN X", kPem},
         // ... and the rows before it win over a later PEM line.
-        {string("PK\x03\x04", 4) + key, kZip},
-        {string("\xCF\xFA\xED\xFE", 4) + key, macho(B64, LE)},
+        {string("PK\x03\x04", 4) + key, kZip}, {string("\xCF\xFA\xED\xFE", 4) + key, macho(B64, LE)},
         {"!<arch>" + key, atomic::Archive{ArchiveKind::Ar}},
         // A PEM line needs the line feed, five hyphens, the upper case and the blank.
-        {"some text -----BEGIN CERTIFICATE", kNone},
-        {"some text\n-----BEGIN", kNone},
-        {"some text\n----BEGIN CERTIFICATE", kNone},
-        {"some text\n-----begin CERTIFICATE", kNone},
-        {"-----BEGIN", kNone},
+        {"some text -----BEGIN CERTIFICATE", kNone}, {"some text\n-----BEGIN", kNone}, {"-----BEGIN", kNone},
+        {"some text\n----BEGIN CERTIFICATE", kNone}, {"some text\n-----begin CERTIFICATE", kNone},
         {"\n-----BEGIN", kNone},
         {"GGGGGGGGGGGG\n----BEGIN \n-----BEGIG \n-----BEGIN", kNone},
         {"GGGGGGGGGGGG\n----BEGIN \n-----BEGIG \n-----BEGIN ", kPem},
@@ -118,20 +112,14 @@ string file_with(size_t size, size_t offset, const string& what) {
 
 TEST(TrailerProbe, FindsTheSignatureAnywhereInTheLast512Bytes) {
     testsupport::TempDir dir;
+    // The signature in the last four bytes, at the start of the last block,
+    // across its start, before it; then short files.
     const std::pair<string, bool> cases[] = {
-        {file_with(4096, 4092, "koly"), true},         // the last four bytes
-        {file_with(4096, 4096 - 512, "koly"), true},   // the start of the last block
-        {file_with(100000, 99700, "koly"), true},
-        {file_with(4096, 4096 - 514, "koly"), false},  // across the block's start
-        {file_with(4096, 4096 - 516, "koly"), false},
-        {file_with(4096, 4000, "KOLY"), false},
-        {string(4096, 'k'), false},
-        {file_with(100, 0, "koly"), true},
-        {file_with(511, 507, "koly"), true},
-        {file_with(512, 0, "koly"), true},
-        {file_with(513, 0, "koly"), false},
-        {"koly", true},
-        {"kol", false},
+        {file_with(4096, 4092, "koly"), true}, {file_with(4096, 4096 - 512, "koly"), true},
+        {file_with(100000, 99700, "koly"), true}, {file_with(4096, 4096 - 514, "koly"), false},
+        {file_with(4096, 4096 - 516, "koly"), false}, {file_with(4096, 4000, "KOLY"), false},
+        {string(4096, 'k'), false}, {file_with(100, 0, "koly"), true}, {file_with(511, 507, "koly"), true},
+        {file_with(512, 0, "koly"), true}, {file_with(513, 0, "koly"), false}, {"koly", true}, {"kol", false},
         {"", false},
     };
     for (const auto& [content, found] : cases) {
