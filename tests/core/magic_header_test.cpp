@@ -64,31 +64,19 @@ TEST(MagicHeader, OrderPemLinesAndExactBytes) {
     const string key = "\n-----BEGIN RSA PRIVATE KEY-----\n";
     const std::pair<string, Answer> cases[] = {
         // The payloads are fixed: no labels, no interpreter.
-        {"-----BEGIN CERTIFICATE-----\n", kPem},
-        {"#!/usr/bin/env python3\n", atomic::Shebang{}},
+        {"-----BEGIN CERTIFICATE-----\n", kPem}, {"#!/usr/bin/env python3\n", atomic::Shebang{}},
         // Short headers are tested only by the rows that fit.
-        {"", kNone},
-        {"#", kNone},
-        {"0", kNone},
-        {"#!/", atomic::Shebang{}},
-        {string("\x30\x82\x01", 3), atomic::CmsBlob{}},
-        {"<?xm", kNone},
-        {"xar", kNone},
-        {"ab", kNone},
+        {"", kNone}, {"#", kNone}, {"0", kNone}, {"#!/", atomic::Shebang{}},
+        {string("\x30\x82\x01", 3), atomic::CmsBlob{}}, {"<?xm", kNone}, {"xar", kNone}, {"ab", kNone},
         // A PEM line inside a script or XML wins over those rows ...
-        {"#!/bin/sh\ncat <<EOF\n-----BEGIN CERTIFICATE-----\nEOF\n", kPem},
-        {"\r\n-----BEGIN X", kPem},
+        {"#!/bin/sh\ncat <<EOF\n-----BEGIN CERTIFICATE-----\nEOF\n", kPem}, {"\r\n-----BEGIN X", kPem},
         {"<?xml version=\"1.0\"?>\n<key>\n-----BEGIN PUBLIC KEY-----\n</key>\n", kPem},
         // ... and the rows before it win over a later PEM line.
-        {string("PK\x03\x04", 4) + key, kZip},
-        {string("\xCF\xFA\xED\xFE", 4) + key, macho(B64, LE)},
+        {string("PK\x03\x04", 4) + key, kZip}, {string("\xCF\xFA\xED\xFE", 4) + key, macho(B64, LE)},
         {"!<arch>" + key, atomic::Archive{ArchiveKind::Ar}},
         // A PEM line needs the line feed, five hyphens, the upper case and the blank.
-        {"some text -----BEGIN CERTIFICATE", kNone},
-        {"some text\n-----BEGIN", kNone},
-        {"-----BEGIN", kNone},
-        {"some text\n----BEGIN CERTIFICATE", kNone},
-        {"some text\n-----begin CERTIFICATE", kNone},
+        {"some text -----BEGIN CERTIFICATE", kNone}, {"some text\n-----BEGIN", kNone}, {"-----BEGIN", kNone},
+        {"some text\n----BEGIN CERTIFICATE", kNone}, {"some text\n-----begin CERTIFICATE", kNone},
         {"\n-----BEGIN", kNone},
         {"GGGGGGGGGGGG\n----BEGIN \n-----BEGIG \n-----BEGIN", kNone},
         {"GGGGGGGGGGGG\n----BEGIN \n-----BEGIG \n-----BEGIN ", kPem},
@@ -96,17 +84,11 @@ TEST(MagicHeader, OrderPemLinesAndExactBytes) {
         {string("\xCA\xFE\xBA\xBE\x00\x00\x00\x34", 8), atomic::FatMacho{}},
         {string("\xCA\xFE\xBA\xBF\x00\x00\x00\x02", 8), kNone},
         // Only the binary property list is one.
-        {"bplist0", kNone},
-        {"bplist01", kNone},
-        {"<?xml version=\"1.0\"?>\n<!DOCTYPE plist>\n<plist version=\"1.0\">",
-         atomic::XmlDescriptor{}},
+        {"bplist0", kNone}, {"bplist01", kNone},
+        {"<?xml version=\"1.0\"?>\n<!DOCTYPE plist>\n<plist version=\"1.0\">", atomic::XmlDescriptor{}},
         // Exact bytes.
-        {"<?XML version", kNone},
-        {" #!/bin/sh", kNone},
-        {"XAR!", kNone},
-        {"!<arch>\r\n", kNone},
-        {string("\x30\x81\x02", 3), kNone},
-        {string("PK\x05\x06", 4), kNone},
+        {"<?XML version", kNone}, {" #!/bin/sh", kNone}, {"XAR!", kNone}, {"!<arch>\r\n", kNone},
+        {string("\x30\x81\x02", 3), kNone}, {string("PK\x05\x06", 4), kNone},
         {string("\xFE\xED\xFA\xCD", 4), kNone},
     };
     for (const auto& [header, answer] : cases) EXPECT_EQ(sniff(header), answer) << header;
@@ -133,30 +115,20 @@ TEST(TrailerProbe, FindsTheSignatureAnywhereInTheLast512Bytes) {
     // The signature in the last four bytes, at the start of the last block,
     // across its start, before it; then short files.
     const std::pair<string, bool> cases[] = {
-        {file_with(4096, 4092, "koly"), true},
-        {file_with(4096, 4096 - 512, "koly"), true},
-        {file_with(100000, 99700, "koly"), true},
-        {file_with(4096, 4096 - 514, "koly"), false},
-        {file_with(4096, 4096 - 516, "koly"), false},
-        {file_with(4096, 4000, "KOLY"), false},
-        {string(4096, 'k'), false},
-        {file_with(100, 0, "koly"), true},
-        {file_with(511, 507, "koly"), true},
-        {file_with(512, 0, "koly"), true},
-        {file_with(513, 0, "koly"), false},
-        {"koly", true},
-        {"kol", false},
+        {file_with(4096, 4092, "koly"), true}, {file_with(4096, 4096 - 512, "koly"), true},
+        {file_with(100000, 99700, "koly"), true}, {file_with(4096, 4096 - 514, "koly"), false},
+        {file_with(4096, 4096 - 516, "koly"), false}, {file_with(4096, 4000, "KOLY"), false},
+        {string(4096, 'k'), false}, {file_with(100, 0, "koly"), true}, {file_with(511, 507, "koly"), true},
+        {file_with(512, 0, "koly"), true}, {file_with(513, 0, "koly"), false}, {"koly", true}, {"kol", false},
         {"", false},
     };
     for (const auto& [content, found] : cases) {
         testsupport::write_file(dir / "image", content);
-        EXPECT_EQ(tarvik::probe_disk_image_trailer(dir / "image").has_value(), found)
-            << content.size();
+        EXPECT_EQ(tarvik::probe_disk_image_trailer(dir / "image").has_value(), found) << content.size();
     }
     EXPECT_EQ(tarvik::probe_disk_image_trailer(dir / "image"), kNone);
     testsupport::write_file(dir / "image", "koly");
-    EXPECT_EQ(tarvik::probe_disk_image_trailer(dir / "image"),
-              Answer(atomic::Archive{ArchiveKind::DiskImage}));
+    EXPECT_EQ(tarvik::probe_disk_image_trailer(dir / "image"), Answer(atomic::Archive{ArchiveKind::DiskImage}));
 }
 
 TEST(TrailerProbe, FailuresYieldNothingBlockNotAndLeakNoDescriptor) {
@@ -164,10 +136,8 @@ TEST(TrailerProbe, FailuresYieldNothingBlockNotAndLeakNoDescriptor) {
     testsupport::write_file(dir / "hit", file_with(2000, 1990, "koly"));
     testsupport::write_file(dir / "miss", string(2000, 'x'));
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
-    const string failing[] = {dir / "missing",     dir.path(), dir / "hit/x",
-                              string("hit\0x", 5), "",         dir / "fifo"};
-    for (const string& path : failing)
-        EXPECT_EQ(tarvik::probe_disk_image_trailer(path), kNone) << path;
+    const string failing[] = {dir / "missing", dir.path(), dir / "hit/x", string("hit\0x", 5), "", dir / "fifo"};
+    for (const string& path : failing) EXPECT_EQ(tarvik::probe_disk_image_trailer(path), kNone) << path;
     auto lowest_free_fd = [] {
         int fd = ::open("/dev/null", O_RDONLY);
         ::close(fd);
